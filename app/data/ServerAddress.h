@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Where a database on a PostgreSQL server is: the address as PostgreSQL's own tools write it,
+// postgresql://user[:password]@host[:port]/database. A host that starts with "/" (written
+// %2F) is the folder of the server's Unix socket. A missing password is looked up in
+// ~/.pgpass by the driver, as the server's own tools do.
+struct ServerAddress
+{
+    QString user;
+    QString password;
+    QString host;
+    int port = 5432;
+    QString database;
+
+    // Nothing when the text is not such an address.
+    static std::optional<ServerAddress> parse(const QString& text);
+    static bool isServerAddress(const QString& text);
+    // The address again, without the password: what the status bar and messages show.
+    QString display() const;
+};
